@@ -1,0 +1,34 @@
+# The Windows test kit: the test programs Windows can run, the runner a person starts with a
+# double click, and the libraries they load. Installed on its own, never with the game:
+#   cmake --install BUILD --component kit --prefix FOLDER
+# windows.sh adds the table of tests and packs it.
+add_executable(ombrix_test_kit TestKit.cpp)
+target_link_libraries(ombrix_test_kit PRIVATE Qt6::Gui)
+target_include_directories(ombrix_test_kit PRIVATE ${PROJECT_BINARY_DIR}/generated)
+set_target_properties(ombrix_test_kit PROPERTIES OUTPUT_NAME ombrix-test-kit)
+ombrix_strict(ombrix_test_kit)
+
+# Every program whose tests need neither this build's tree nor Linux.
+set(kit_programs runtime_tests play_tests window_tests accessibility_tests keyboard_tests
+    misuse_tests random_play_tests whole_text_tests density_tests)
+install(TARGETS ${kit_programs} ombrix_screenshot ombrix_test_kit
+    RUNTIME_DEPENDENCY_SET kit_runtime RUNTIME DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test
+    RUNTIME DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
+    get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET kit_runtime
+        LIBRARY DESTINATION ${type} RUNTIME DESTINATION ${type} COMPONENT kit EXCLUDE_FROM_ALL)
+endforeach()
+install(RUNTIME_DEPENDENCY_SET kit_runtime DESTINATION . DIRECTORIES ${OMBRIX_WINDOWS_DLL_DIRS}
+    PRE_INCLUDE_REGEXES "^lib" PRE_EXCLUDE_REGEXES "." COMPONENT kit EXCLUDE_FROM_ALL)
+install(FILES run-tests.cmd laptop-screen.json TwoScreens.json
+    DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
+install(CODE "
+    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    file(GLOB binaries \"\${folder}/*.exe\" \"\${folder}/*.dll\" \"\${folder}/*/*.dll\")
+    foreach(binary \${binaries})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+" COMPONENT kit EXCLUDE_FROM_ALL)
