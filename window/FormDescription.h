@@ -9,11 +9,11 @@
 
 enum class ControlKind { Frame, Label, Image, CommandButton };
 
+// Text is white wherever the table sets the colours.
 enum class Colours {
-    Platform,         // the platform's button look
-    WhiteOnDarkGreen, // labels on the table
-    TableGreen,       // a frame that merges with the felt
-    DarkGreen,        // the scoreboard strip
+    Platform,   // the platform's own look: buttons and pictures
+    DarkGreen,  // the labels and the scoreboard strip
+    TableGreen, // a frame that merges with the felt
 };
 
 enum class FontStyle {
@@ -33,7 +33,7 @@ struct ControlDescription {
     int height = 0;
     const char *caption = "";
     bool visible = true;
-    int tabIndex = -1;
+    int tabIndex = -1; // buttons only: the focus goes round them in this order
     Colours colours = Colours::Platform;
     FontStyle font = FontStyle::Regular;
     bool centred = false;

@@ -26,11 +26,14 @@ QRect pixelRect(const ControlDescription &d)
     return QRect(rt::pixels(d.left), rt::pixels(d.top), rt::pixels(d.width), rt::pixels(d.height));
 }
 
-void paint(QWidget *widget, QRgb background, QRgb text)
+void paint(QWidget *widget, Colours colours)
 {
+    if (colours == Colours::Platform)
+        return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(background));
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(text));
+    palette.setColor(QPalette::Window,
+                     QColor::fromRgb(colours == Colours::TableGreen ? TableGreen : DarkGreen));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(White));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -42,12 +45,10 @@ QWidget *createControl(const ControlDescription &d, QWidget *parent, qreal ratio
         auto *frame = new QFrame(parent);
         frame->setFrameShape(QFrame::NoFrame);
         frame->setGeometry(pixelRect(d));
-        paint(frame, d.colours == Colours::DarkGreen ? DarkGreen : TableGreen, White);
         return frame;
     }
     case ControlKind::Label: {
         auto *label = new rt::Label(parent);
-        paint(label, DarkGreen, White);
         label->setFont(windowFont(d.font, ratio));
         label->setAlignment((d.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setBorder(d.border);
@@ -134,6 +135,7 @@ QHash<QString, QWidget *> MainForm::buildControls(QWidget *surface)
     for (const ControlDescription &d : controlDescriptions()) {
         QWidget *parentWidget = d.container ? all.value(QString::fromLatin1(d.container)) : surface;
         QWidget *widget = createControl(d, parentWidget, devicePixelRatioF());
+        paint(widget, d.colours);
         widget->setObjectName(Binding::key(d.name, d.index));
         widget->setVisible(d.visible);
         all.insert(widget->objectName(), widget);
