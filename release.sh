@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes every download of the current commit into dist/<version>/, each one tested: the
 # Debian package, the Windows zip, installer and test kit, the source, the release notes
-# and SHA256SUMS. Refuses a tree with uncommitted changes, a version that the changelog has
-# no entry for, and a failing test.
+# and SHA256SUMS. The version, and the day it is released on, are the newest changelog
+# entry's. Refuses a tree with uncommitted changes and a failing test.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/downloads.sh"
 
@@ -11,16 +11,12 @@ refuse() {
     exit 1
 }
 
-install_missing git dpkg-dev
+install_missing git cmake
 [ -e "$root/.git" ] || refuse "$root is not a clone: a release is made from a commit"
 require_committed "a release is made from a commit alone. Nothing was released."
 
-version="$(sed -n 's/^project(Ombrix VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
-[ -n "$version" ] || refuse "CMakeLists.txt names no version in its project() line"
-changelog="$root/packaging/changelog"
-newest="$(dpkg-parsechangelog -l "$changelog" -S Version)"
-[ "$newest" = "$version" ] ||
-    refuse "packaging/changelog has no entry for $version (its newest is $newest): write there what $version brings"
+version="$(release_info OMBRIX_VERSION)" || refuse "packaging/changelog names no version"
+released="$(release_info OMBRIX_RELEASE_DATE)" || refuse "packaging/changelog names no day of release"
 commit="$(git -C "$root" rev-parse --short HEAD)"
 step "Releasing Ombrix $version from commit $commit"
 
@@ -38,11 +34,11 @@ for name in "Ombrix-$version-win64.zip" "Ombrix-$version-setup.exe" "Ombrix-$ver
 done
 pack_source "$out" "$version"
 
-# The notes are the changelog's entry, as a page.
+# The notes are the changelog's entry, as a page, with the month's name in English whatever
+# the builder's language.
 {
-    printf '# Ombrix %s\n\nReleased on %s.\n' "$version" \
-        "$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" '+%-d %B %Y')"
-    awk 'NR == 1 { next } /^ -- / { exit } { sub(/^  /, ""); print }' "$changelog"
+    printf '# Ombrix %s\n\nReleased on %s.\n' "$version" "$(LC_ALL=C date -u -d "$released" '+%-d %B %Y')"
+    awk 'NR == 1 { next } /^ -- / { exit } { sub(/^  /, ""); print }' "$root/packaging/changelog"
     printf 'SHA256SUMS lists every download with its checksum; the README says how to check one.\n'
 } >"$out/release-notes.md"
 

@@ -16,7 +16,6 @@ dist="$root/dist/windows"
 mkdir -p "$dist"
 pack_windows "$dist"
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")"
-"$root/scripts/windows-checks.sh" "$windows_build" "$zip" "$setup" "$version" "$kit"
+"$root/scripts/windows-checks.sh" "$windows_build" "$zip" "$setup" "$kit"
 step "Windows downloads ready in $dist:"
 ls -l "$zip" "$setup" "$kit"

@@ -38,7 +38,7 @@ pack_deb() {
 # zip, setup and kit to their paths.
 pack_windows() {
     local out="$1" version packed name
-    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")"
+    version="$(release_info OMBRIX_VERSION)"
     rm -rf "$windows_build/packages"
     packed="$(umask 022 && cpack --config "$windows_build/CPackConfig.cmake" -B "$windows_build/packages")" || {
         printf '%s\n' "$packed"
@@ -78,7 +78,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     pack_windows "$out"
     # An unpacked source tarball is itself the source download.
     if [ -e "$root/.git" ]; then
-        pack_source "$out" "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$linux_build/CMakeCache.txt")"
+        pack_source "$out" "$(release_info OMBRIX_VERSION)"
     fi
     step "Downloads ready in $out:"
     ls -l "$out"

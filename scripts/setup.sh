@@ -35,6 +35,12 @@ test_packages=(
     shellcheck
 )
 
+# release_info OMBRIX_VERSION|OMBRIX_RELEASE_DATE: read from the newest changelog entry, as the
+# build reads them.
+release_info() {
+    cmake -DPRINT="$1" -P "$root/cmake/Release.cmake"
+}
+
 # install_missing PACKAGE...
 install_missing() {
     local missing=() p

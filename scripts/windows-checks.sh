@@ -11,11 +11,11 @@
 #   features can uninstall it with what its entry names, leaving nothing behind;
 # - the test kit, run through Wine's cmd as a person would run it on Windows, passes and
 #   leaves its report and pictures.
-#   windows-checks.sh BUILD_DIR ZIP SETUP VERSION TEST_KIT
+#   windows-checks.sh BUILD_DIR ZIP SETUP TEST_KIT
 set -euo pipefail
-built="$(realpath "$1")" zip="$(realpath "$2")" setup="$(realpath "$3")" version="$4"
-kit="$(realpath "$5")"
+built="$(realpath "$1")" zip="$(realpath "$2")" setup="$(realpath "$3")" kit="$(realpath "$4")"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+version="$(release_info OMBRIX_VERSION)"
 source "$root/scripts/wine.sh"
 
 fail() {

@@ -149,8 +149,20 @@ function(check_install_tree root version)
     if(NOT metainfo MATCHES "<content_rating type=\"oars-1\\.1\" */>")
         fail("metainfo has no empty OARS 1.1 content rating")
     endif()
-    if(NOT metainfo MATCHES "<release version=\"${version}\"")
-        fail("metainfo has no release ${version}")
+    # The version and its day, as Debian's own tool reads them from the changelog.
+    require_program(parsechangelog dpkg-parsechangelog dpkg-dev)
+    set(changelog "${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog")
+    execute_process(COMMAND ${parsechangelog} -l "${changelog}" -S Version
+        OUTPUT_VARIABLE newest OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${parsechangelog} -l "${changelog}" -S Timestamp
+        OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND date -u -d "@${stamp}" +%F
+        OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT version STREQUAL newest)
+        fail("the build's version is ${version}, the changelog's newest entry ${newest}")
+    endif()
+    if(NOT metainfo MATCHES "<release version=\"${version}\" date=\"${day}\"/>")
+        fail("metainfo has no release ${version} dated ${day}, the changelog's day")
     endif()
 
     # Desktops match running windows to the entry by this name, which the game sets itself.

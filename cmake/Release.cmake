@@ -1,0 +1,35 @@
+# The version and the day it is released on, both read from the newest entry of
+# packaging/changelog, the one place they are written. The top CMakeLists.txt includes this
+# before project(); the scripts run it as
+#   cmake -DPRINT=OMBRIX_VERSION -P cmake/Release.cmake
+# which prints that variable (OMBRIX_VERSION or OMBRIX_RELEASE_DATE, as YYYY-MM-DD).
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog)
+file(STRINGS ${changelog} newest REGEX "^(ombrix \\(| -- )" LIMIT_COUNT 2)
+list(GET newest 0 heading)
+if(NOT heading MATCHES "^ombrix \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+    message(FATAL_ERROR "packaging/changelog: its newest entry names no version MAJOR.MINOR.PATCH")
+endif()
+set(OMBRIX_VERSION ${CMAKE_MATCH_1})
+list(GET newest 1 signature)
+if(NOT signature MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "packaging/changelog: the ${OMBRIX_VERSION} entry's last line has no date")
+endif()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+if(month LESS 0)
+    message(FATAL_ERROR "packaging/changelog: no month is called ${CMAKE_MATCH_2}")
+endif()
+math(EXPR month "${month} + 1")
+if(month LESS 10)
+    set(month 0${month})
+endif()
+set(OMBRIX_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1})
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    if(NOT PRINT MATCHES "^OMBRIX_(VERSION|RELEASE_DATE)$")
+        message(FATAL_ERROR "usage: cmake -DPRINT=OMBRIX_VERSION|OMBRIX_RELEASE_DATE -P ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${${PRINT}}")
+else()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+endif()
