@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once, the smallest Qt for 64-bit Windows that the game and its tests need, from
 # Debian's own qt6-base source in the host Qt's version, and caches it outside the clone.
-# Prints the cached Qt's folder on its last line. Sourced by windows.sh, or run alone.
+# Prints the cached Qt's folder on its last line. Sourced by downloads.sh, or run alone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

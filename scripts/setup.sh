@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds Ombrix. Sourced by play.sh and
-# test.sh; safe to run again and again.
+# What the project's scripts share: the commit's time, the packages, installing what is
+# missing, building, the version and packing a zip. Sourced, directly or through another
+# script, by the scripts at the top of the tree and most in scripts/; safe to run again.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game on Wayland, under a headless compositor (sway) at the scales 1, 1.5 and 2, as a
 # desktop shows it: its app id, its own size, the table crisp at 1.5 and 2, a size forced on
-# it, and the Rules, About and verdict boxes, each opened with the keys a player would press. Pictures of each go into
-# BUILD_DIR/wayland/. Run as: wayland-checks.sh BUILD_DIR
+# it, and the Rules, About and verdict boxes, each opened with the keys a player would press.
+# Pictures of each go into BUILD_DIR/wayland/. Run as: wayland-checks.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Wine as the Windows checks use it: one way to find it, prefixes that look like a Windows
-# player's desktop, and a virtual display of our own. Sourced by windows.sh, the download
-# checks and the test runner of the Windows build; run alone as
+# player's desktop, and a virtual display of our own. Sourced by wine-tests.sh,
+# windows-checks.sh and the Windows build's test wrapper (tests/wine-run.in); run alone as
 #   wine.sh PREFIX DPI [DESKTOP]
 # it makes such a prefix (see make_wine_prefix).
 set -euo pipefail

@@ -1,5 +1,5 @@
 # Installs the game into a scratch DESTDIR under /usr, as the package does, and checks
-# the tree. Needs BUILD_DIR, WORK_DIR and VERSION.
+# the tree. Needs BUILD_DIR, WORK_DIR, VERSION and APP_ID.
 include(${CMAKE_CURRENT_LIST_DIR}/PackagingChecks.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")

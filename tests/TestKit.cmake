@@ -1,7 +1,7 @@
 # The Windows test kit: the test programs Windows can run, the runner a person starts with a
 # double click (tools/testkit), and the libraries they load. Installed on its own, never with the game:
 #   cmake --install BUILD --component kit --prefix FOLDER
-# windows.sh adds the table of tests and packs it.
+# scripts/test-kit.sh adds the table of tests and packs it.
 # Every program whose tests need neither this build's tree nor Linux.
 set(kit_programs runtime_tests play_tests window_tests accessibility_tests keyboard_tests
     misuse_tests random_play_tests whole_text_tests density_tests)
