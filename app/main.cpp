@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -45,6 +46,37 @@ bool displayUnreachable()
     return false;
 }
 
+#ifdef Q_OS_WIN
+// When no platform plugin starts, Qt puts up a box of its own with part of the story before
+// its fatal message reaches us. While Qt starts, dialog boxes are held back, so that the
+// player gets one box: ours, with all Qt said.
+HHOOK heldBack = nullptr;
+
+LRESULT CALLBACK refuseDialogs(int code, WPARAM window, LPARAM creation)
+{
+    wchar_t kind[8] = {};
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(window), kind, 8) &&
+        std::wcscmp(kind, L"#32770") == 0)
+        return 1;
+    return CallNextHookEx(nullptr, code, window, creation);
+}
+
+void holdBackDialogs()
+{
+    heldBack = SetWindowsHookExW(WH_CBT, refuseDialogs, nullptr, GetCurrentThreadId());
+}
+
+void letDialogsThrough()
+{
+    if (heldBack)
+        UnhookWindowsHookEx(heldBack);
+    heldBack = nullptr;
+}
+#else
+void holdBackDialogs() {}
+void letDialogsThrough() {}
+#endif
+
 // A Windows player starts the game from a menu and has no terminal to read: the report
 // comes in a box of the system's own as well, since our window never opened.
 void report(const QString &text)
@@ -52,6 +84,7 @@ void report(const QString &text)
     std::fputs(qPrintable(text), stderr);
     std::fflush(stderr);
 #ifdef Q_OS_WIN
+    letDialogsThrough();
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()), L"Ombrix",
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 #endif
@@ -90,7 +123,9 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     const QtMessageHandler standardMessages = qInstallMessageHandler(startupMessages);
+    holdBackDialogs();
     QApplication app(argc, argv);
+    letDialogsThrough();
     qInstallMessageHandler(standardMessages);
     // What Qt said on the way without stopping it still goes to the error output.
     for (const QString &message : std::as_const(heard()))

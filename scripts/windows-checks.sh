@@ -3,8 +3,8 @@
 # platform plugin, for what a Windows player would notice:
 # - each download stays within its size budget, and every binary in it is stripped;
 # - the portable folder loads exactly the libraries it carries, its platform and the native
-#   style among them, and nothing else of ours; without its platform plugin it says why in a
-#   box and fails;
+#   style among them, and nothing else of ours; without its platform plugin it says why in
+#   one box and fails;
 # - the exe's version record matches the one version; the exe, the installer and the
 #   uninstaller ask for no administrator;
 # - the installer installs per user, its Start-menu entry starts the game, and Apps &
@@ -107,26 +107,29 @@ printf '    loads exactly its %d libraries and plugins\n' "$(wc -l <<<"$carried"
 step "Starting the portable folder without its platform plugin"
 cp -r "$folder" "$work/broken"
 rm "$work/broken/platforms/qwindows.dll"
-timeout 60 "$wine" "$work/broken/Ombrix.exe" >"$work/broken.out" 2>"$work/broken.err" &
+# Wine's trace names the text of every box that opens.
+WINEDEBUG=-all,+msgbox timeout 60 "$wine" "$work/broken/Ombrix.exe" >"$work/broken.out" \
+    2>"$work/broken.err" &
 game=$!
-# Qt puts up a box of its own first, with its last words alone; ours follows with the rest.
-# The second has the first one's name: each is gone before the next is looked for.
-for which in "Qt's" "the game's"; do
-    box="$(wait_for_window Ombrix 30)"
-    [ -n "$box" ] || fail "no box named \"Ombrix\" appeared: $which was expected"
-    press "$box" Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Ombrix$' 2>/dev/null | grep -qx "$box" || break
-        sleep 0.2
-    done
+box="$(wait_for_window Ombrix 30)"
+[ -n "$box" ] || fail "no box named \"Ombrix\" said why the game could not start"
+press "$box" Return
+# The game ends once the box is closed; a second box would hold it.
+for _ in $(seq 50); do
+    kill -0 "$game" 2>/dev/null || break
+    others="$(xdotool search --onlyvisible --name '^Ombrix$' 2>/dev/null | grep -vx "$box" || true)"
+    [ -z "$others" ] || fail "a second box named \"Ombrix\" appeared after the first was closed"
+    sleep 0.2
 done
-grep -q "Ombrix could not start its display layer. Qt says:" "$work/broken.err" ||
-    fail "the report does not say what failed: $(cat "$work/broken.err")"
-grep -q 'Could not find the Qt platform plugin "windows"' "$work/broken.err" ||
-    fail "the report does not give Qt's reason: $(cat "$work/broken.err")"
 wait_for_game "$game"
+boxes="$(grep 'MSGBOX_OnInit' "$work/broken.err" || true)"
+[ "$(grep -c . <<<"$boxes")" = 1 ] || fail "not one box opened, but these: $boxes"
+grep -q 'L"Ombrix could not start its display layer. Qt says:' <<<"$boxes" ||
+    fail "the box does not say what failed in the game's words: $boxes"
+grep -q 'Could not find the Qt platform plugin \\"windows\\"' <<<"$boxes" ||
+    fail "the box does not give Qt's reason: $boxes"
 [ "$status" = 1 ] || fail "without its plugin the game exited with $status, not 1"
-echo "    two boxes say why, and the game exits with status 1"
+echo "    one box says why, and the game exits with status 1"
 
 step "Reading the exe's version record and the programs' manifests"
 "$binaries" record "$folder/Ombrix.exe" "$version"
