@@ -79,8 +79,21 @@ TEST_F(Accessibility, NamesFollowTheGame)
               QStringLiteral("Hearts, games won: %1").arg(int(form->game.HeartsWins)));
     EXPECT_EQ(spokenName(form->ScoreTwo),
               QStringLiteral("Spades, games won: %1").arg(int(form->game.SpadesWins)));
-    EXPECT_EQ(spokenName(form->BLabel(4)),
-              QStringLiteral("Pair 5: %1").arg(form->BLabel(4)->text()));
+    // Every slot and every pair says which it is, and what it shows.
+    const char *ranks[] = {"Two", "Jack", "Queen", "King", "Ace"};
+    for (int j = 0; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        const auto slot = [&](const char *suit, const rt::SlotValue &card) {
+            return QStringLiteral("%1 slot %2, %3 of %1")
+                .arg(QLatin1String(suit))
+                .arg(j + 1)
+                .arg(QLatin1String(ranks[int(card.value())]));
+        };
+        EXPECT_EQ(spokenName(form->OneCard(j)), slot("Hearts", form->game.POneSlot(j)));
+        EXPECT_EQ(spokenName(form->TwoCard(j)), slot("Spades", form->game.PTwoSlot(j)));
+        EXPECT_EQ(spokenName(form->BLabel(j)),
+                  QStringLiteral("Pair %1: %2").arg(j + 1).arg(form->BLabel(j)->text()));
+    }
     endTurn();
     EXPECT_EQ(spokenName(form->OneCard(0)), QStringLiteral("Hearts slot 1, face down"));
     expectHand("Hearts");
