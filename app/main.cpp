@@ -1,4 +1,5 @@
 #include "window/MainForm.h"
+#include "window/WindowsLook.h"
 
 #include "Version.h"
 
@@ -123,9 +124,11 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     const QtMessageHandler standardMessages = qInstallMessageHandler(startupMessages);
+    chooseWindowsPlatform();
     holdBackDialogs();
     QApplication app(argc, argv);
     letDialogsThrough();
+    chooseWindowsStyle();
     qInstallMessageHandler(standardMessages);
     // What Qt said on the way without stopping it still goes to the error output.
     for (const QString &message : std::as_const(heard()))

@@ -1,5 +1,7 @@
 #include "BoxWatchdog.h"
 
+#include "window/WindowsLook.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@ int main(int argc, char **argv)
     // The suites never need a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseWindowsPlatform();
     QApplication app(argc, argv);
+    chooseWindowsStyle();
     QApplication::setApplicationName(QStringLiteral("Ombrix"));
     ::testing::InitGoogleTest(&argc, argv);
     BoxWatchdog watchdog;

@@ -5,6 +5,7 @@
 
 #include "runtime/MessageBox.h"
 #include "window/MainForm.h"
+#include "window/WindowsLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,7 +78,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseWindowsPlatform();
     QApplication app(argc, argv);
+    chooseWindowsStyle();
     if (argc != 2) {
         QTextStream(stderr) << "usage: ombrix_screenshot FILE.png | FOLDER\n";
         return EXIT_FAILURE;
@@ -99,6 +102,7 @@ int main(int argc, char **argv)
     }
     const qreal ratio = form.devicePixelRatioF();
     QTextStream out(stdout);
+    out << windowsLookReport() << '\n';
     out << "Captions at a device pixel ratio of " << ratio << ":\n";
     for (QWidget *caption : std::initializer_list<QWidget *>{
              form.WelcomeLabel, form.LetsPlay, form.Rules, form.ScoreLabel, form.P1Label,
