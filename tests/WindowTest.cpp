@@ -184,9 +184,25 @@ TEST_F(Window, IsAFixedWindowWithTheFileMenu)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(form->windowIcon().isNull());
+}
 
-    // A desktop may force another size on it all the same, as a tiling one does: the table
-    // stays whole where it was, and what the window gains is table colour.
+// Asked to maximize or fill the screen, as some desktops ask a fixed window all the same,
+// it stays as it is.
+TEST_F(Window, StaysAtItsSizeWhenAskedToGrow)
+{
+    const QSize size = form->size();
+    for (Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        form->setWindowState(asked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->windowState(), Qt::WindowNoState) << asked;
+        EXPECT_EQ(form->size(), size) << asked;
+    }
+}
+
+// A desktop may force another size on it all the same, as a tiling one does: the table stays
+// whole where it was, and what the window gains is table colour.
+TEST_F(Window, ShowsTheWholeTableOnItsColourAtAForcedSize)
+{
     const QImage table = form->centralWidget()->grab().toImage();
     form->windowHandle()->resize(form->size() + QSize(200, 150));
     QCoreApplication::processEvents();

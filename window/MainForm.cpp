@@ -91,6 +91,16 @@ MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
     rt::dispatch(this, [this] { Form_Load(); });
 }
 
+// The window keeps its size. Some desktops maximize it all the same, GNOME's on a double-click
+// on the title bar or a key: it is put back at once.
+void MainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    QMainWindow::changeEvent(event);
+}
+
 void MainForm::buildWindow()
 {
     const FormDescription &form = formDescription();
