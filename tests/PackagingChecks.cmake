@@ -109,10 +109,12 @@ function(check_install_tree root version)
     if(NOT type STREQUAL "Application")
         fail("desktop entry Type is '${type}', expected Application")
     endif()
+    # By its whole path: a session whose PATH lacks /usr/games still starts the game, and
+    # matches its window to the entry.
     string(REGEX REPLACE " .*" "" exec_command "${exec}")
-    if(NOT exec_command STREQUAL COMMAND_NAME)
+    if(NOT exec_command STREQUAL "/usr/games/${COMMAND_NAME}")
         fail("desktop entry Exec runs '${exec_command}', but the game is installed as "
-             "${COMMAND_NAME}")
+             "/usr/games/${COMMAND_NAME}")
     endif()
     if(NOT icon STREQUAL APP_ID)
         fail("desktop entry Icon is '${icon}', but the icons are installed as ${APP_ID}.png")
