@@ -14,9 +14,12 @@ mkdir -p "$out"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland
 # The game's app id is its desktop entry's name, so that the desktop shows its icon.
-desktop_entry="$(find "$build_dir/packaging" -maxdepth 1 -name '*.desktop' -printf '%T@ %p\n' |
-    sort -rn | head -n1 | cut -d' ' -f2)"
-app_id="$(basename "$desktop_entry" .desktop)"
+mapfile -t desktop_entries < <(find "$build_dir/packaging" -maxdepth 1 -name '*.desktop')
+if [ "${#desktop_entries[@]}" -ne 1 ]; then
+    echo "FAILED: not one desktop entry in $build_dir/packaging, but: ${desktop_entries[*]}" >&2
+    exit 1
+fi
+app_id="$(basename "${desktop_entries[0]}" .desktop)"
 sway_pid=
 game_pid=
 keyboard_pid=
@@ -59,6 +62,7 @@ start_sway() {
     # before the game has bound it: this one stays for the whole run.
     wtype -s 3600000 &
     keyboard_pid=$!
+    # Nothing tells when the seat has its keyboard.
     sleep 0.5
 }
 
@@ -117,6 +121,7 @@ box() {
         [ $((by + bh)) -gt $((gy + gh)) ]; then
         fail "the box after ${keys[*]} at $bx,$by ${bw}x$bh is not over the game at $gx,$gy ${gw}x$gh, scale $scale"
     fi
+    # A window is placed before it is drawn, and nothing tells when it has been.
     sleep 0.3
     picture Ombrix "$out/$name-$scale.png"
     wtype -k Return
@@ -155,7 +160,7 @@ plain = Image.open(sys.argv[4] + "/table.bmp").convert("RGB").crop((0, 0, 90, 95
 def edges(image):
     return ImageStat.Stat(image.convert("L").filter(ImageFilter.FIND_EDGES)).var[0]
 if scale == 2:
-    print("yes" if list(corner.getdata()) == list(dense.getdata()) else "not the dense art")
+    print("yes" if corner.tobytes() == dense.tobytes() else "not the dense art")
 else:
     blurred = edges(plain.resize(size, Image.BILINEAR))
     print("yes" if edges(corner) > 1.2 * blurred else
@@ -176,6 +181,7 @@ for scale in 1 1.5 2; do
     if [ "$width" -ne 486 ] || [ "$height" -le 323 ]; then
         fail "the game's window opened at ${width}x$height, not 486 wide with its menu over the table"
     fi
+    # A window is placed before it is drawn, and nothing tells when it has been.
     sleep 0.5
     picture 'Ombrix!' "$out/window-$scale.png"
     if [ "$scale" != 1 ]; then
@@ -187,6 +193,8 @@ for scale in 1 1.5 2; do
     box -M alt f -m alt a about
     # Back to Let's Play, then a whole game: each side places its five cards.
     wtype -k Tab -k Return
+    # Keys typed while the welcome panel still covers the hand would be lost, and the panel
+    # goes without a sign the desktop shows.
     sleep 0.3
     wtype 12345 -k Return 12345
     box -k Return verdict
@@ -195,6 +203,7 @@ for scale in 1 1.5 2; do
     swaymsg "[app_id=\"$app_id\"] floating disable" >/dev/null
     until_true 10 tiled ||
         fail "sway did not tile the game's window at scale $scale"
+    # The new size is set before the window has drawn at it, and nothing tells when it has.
     sleep 0.5
     picture 'Ombrix!' "$out/forced-$scale.png"
     shown="$(bare "$out/forced-$scale.png" $((height - 323)))"
