@@ -5,7 +5,7 @@
 install(TARGETS ombrix RUNTIME_DEPENDENCY_SET ombrix_runtime RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 # The display layer and the native look; Qt looks for them in these folders beside the game.
-foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin)
+foreach(plugin QWindowsIntegrationPlugin QModernWindowsStylePlugin)
     get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET ombrix_runtime
         LIBRARY DESTINATION ${type} RUNTIME DESTINATION ${type})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once, the smallest Qt for 64-bit Windows that the game and its tests need, from
 # Debian's own qt6-base source in the host Qt's version, and caches it outside the clone.
+# Run on Debian 13 (see windows-root.sh), that is Qt 6.8, a long-term-support release.
 # Prints the cached Qt's folder on its last line. Sourced by downloads.sh, or run alone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -12,24 +13,28 @@ cross_qt_packages=(
     cmake ninja-build dpkg-dev perl python3
 )
 # Only the parts the game and its tests load: Core, Gui, Widgets and Test, the windows,
-# offscreen and minimal platforms, the Windows style and the ico reader. FreeType stays on,
-# as the offscreen platform needs it; Debian's source has no wintab, hence no tablet events.
+# offscreen and minimal platforms, the classic Windows style and the ico reader. FreeType
+# stays on, as the offscreen platform needs it; Debian's source has no wintab, hence no
+# tablet events. Built as a unity build, which takes half the time on two cores.
 cross_qt_options=(
-    -release -shared -nomake examples -nomake tests
+    -release -shared -nomake examples -nomake tests -unity-build
     -no-opengl -no-dbus -no-icu -no-glib
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-zstd
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
     -no-feature-gif -no-feature-jpeg
+    -no-feature-style-windows11
 )
 
-# The cache key: the source version and the options, so a change to either builds anew.
+# The cache key: the source version, the options and the way it is built, so a change to any
+# of them builds anew.
 cross_qt_prefix() {
     local version key
     version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-    key="$( (printf '%s\n' "$version" "${cross_qt_options[@]}" && cat "$cross_toolchain") |
+    key="$( (printf '%s\n' "$version" "${cross_qt_options[@]}" && cat "$cross_toolchain" &&
+        declare -f build_cross_qt) |
         sha256sum | cut -c1-12)"
-    printf '%s/ombrix/qt-%s-%s-%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}" "${version%%+*}" \
+    printf '%s/ombrix/windows-qt/qt-%s-%s-%s\n' "${XDG_CACHE_HOME:-$HOME/.cache}" "${version%%+*}" \
         "$cross_triplet" "$key"
 }
 
@@ -62,6 +67,9 @@ build_cross_qt() {
     mkdir -p "$work"
     fetch_qt_source "$version" "$work"
     source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')"
+    # Debian's packages leave Qt's plugins out of a program's CMake targets unless it asks;
+    # the Windows build installs the two it loads from those targets, as upstream Qt has them.
+    patch -d "$source_dir" -R -p1 --quiet <"$source_dir/debian/patches/enable_skip_plugins.patch"
     # Qt remembers the toolchain it was built with, so it keeps its own copy beside it.
     mkdir -p "$prefix"
     cp "$cross_toolchain" "$prefix/mingw-w64.cmake"
@@ -75,7 +83,7 @@ build_cross_qt() {
         tail -n 40 "$work/configure.log"
         return 1
     }
-    step "Building Qt for Windows, once: 20 to 30 minutes on two cores, more beside other work"
+    step "Building Qt for Windows, once (see docs/DEVELOPING.md for how long it takes)"
     cmake --build "$work/build" --parallel
     step "Installing Qt for Windows in $prefix"
     cmake --install "$work/build" >/dev/null

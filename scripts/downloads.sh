@@ -4,14 +4,10 @@
 # release.sh; run alone as
 #   downloads.sh OUT_DIR
 # it builds this tree for Debian and for Windows, as test.sh and windows.sh build it but
-# running no test, and packs every download into OUT_DIR.
+# running no test, and packs every download into OUT_DIR. With --windows before OUT_DIR it
+# builds and packs the Windows downloads alone, which it does on Debian 13 (windows-root.sh).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/cross-qt.sh"
-
-windows_packages=(
-    wine64 fonts-wine nsis libgtest-dev
-    xvfb xauth xdotool python3-pefile unzip
-)
+source "$(dirname "${BASH_SOURCE[0]}")/windows-root.sh"
 windows_build="$root/build-windows"
 
 # build_windows: Ombrix and its tests for Windows, with the cached Qt for Windows.
@@ -45,11 +41,10 @@ pack_windows() {
         echo "FAILED: CPack could not pack the installer" >&2
         return 1
     }
-    # CPack names the installer it wrote.
-    setup="$(sed -n 's/^CPack: - package: \(.*\.exe\) generated\.$/\1/p' <<<"$packed")"
-    if [ -z "$setup" ]; then
+    setup="$windows_build/packages/Ombrix-$version-setup.exe"
+    if [ ! -f "$setup" ]; then
         printf '%s\n' "$packed"
-        echo "FAILED: CPack named no installer" >&2
+        echo "FAILED: CPack wrote no $(basename "$setup")" >&2
         return 1
     fi
     cp "$setup" "$out/"
@@ -68,17 +63,29 @@ pack_source() {
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    windows_only=""
+    [ "$1" != --windows ] || { windows_only=1 && shift; }
     out="$(realpath -m "$1")"
     mkdir -p "$out"
-    install_missing "${game_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" git
+    if [ -n "$windows_only" ]; then
+        install_missing "${windows_packages[@]}"
+        build_windows
+        step "Packing the Windows downloads into $out"
+        pack_windows "$out"
+        exit
+    fi
+    install_missing "${game_packages[@]}" "${test_packages[@]}" git
     build_linux
-    build_windows
-    step "Packing the downloads into $out"
+    step "Packing the Debian package and the source into $out"
     pack_deb "$out"
-    pack_windows "$out"
     # An unpacked source tarball is itself the source download.
     if [ -e "$root/.git" ]; then
         pack_source "$out" "$(release_info OMBRIX_VERSION)"
+    fi
+    if on_windows_release; then
+        "$root/scripts/downloads.sh" --windows "$out"
+    else
+        in_windows_root "$out" -- "$root/scripts/downloads.sh" --windows "$out"
     fi
     step "Downloads ready in $out:"
     ls -l "$out"

@@ -99,7 +99,7 @@ from_folder="$(grep -F "$folder_win" <<<"$loaded" | sed "s|^$folder_win||" | sor
 outside="$(grep -v -F "$folder_win" <<<"$loaded" | grep -v '^c:/windows/' || true)"
 [ -z "$outside" ] || fail "the game loaded libraries from outside its folder: $outside"
 # Without its style plugin the game still runs, in Qt's own flat look instead of Windows'.
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for plugin in platforms/qwindows.dll styles/qmodernwindowsstyle.dll; do
     grep -qx "$plugin" <<<"$from_folder" || fail "the game did not load $plugin from its folder"
 done
 printf '    loads exactly its %d libraries and plugins\n' "$(wc -l <<<"$carried")"
@@ -114,16 +114,13 @@ game=$!
 box="$(wait_for_window Ombrix 30)"
 [ -n "$box" ] || fail "no box named \"Ombrix\" said why the game could not start"
 press "$box" Return
-# The game ends once the box is closed; a second box would hold it.
-for _ in $(seq 50); do
-    kill -0 "$game" 2>/dev/null || break
-    others="$(xdotool search --onlyvisible --name '^Ombrix$' 2>/dev/null | grep -vx "$box" || true)"
-    [ -z "$others" ] || fail "a second box named \"Ombrix\" appeared after the first was closed"
-    sleep 0.2
-done
-wait_for_game "$game"
+# The game ends once the box is closed; a second box would hold it until its time runs out.
+# Wine's trace counts the boxes either way.
+status=0
+wait "$game" || status=$?
 boxes="$(grep 'MSGBOX_OnInit' "$work/broken.err" || true)"
 [ "$(grep -c . <<<"$boxes")" = 1 ] || fail "not one box opened, but these: $boxes"
+[ "$status" != 124 ] || fail "the game did not end in time after its box was closed"
 grep -q 'L"Ombrix could not start its display layer. Qt says:' <<<"$boxes" ||
     fail "the box does not say what failed in the game's words: $boxes"
 grep -q 'Could not find the Qt platform plugin \\"windows\\"' <<<"$boxes" ||

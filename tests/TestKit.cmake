@@ -9,7 +9,7 @@ install(TARGETS ${kit_programs} ombrix_screenshot ombrix_test_kit
     RUNTIME_DEPENDENCY_SET kit_runtime RUNTIME DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test
     RUNTIME DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
-foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QModernWindowsStylePlugin)
     get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET kit_runtime
         LIBRARY DESTINATION ${type} COMPONENT kit EXCLUDE_FROM_ALL
