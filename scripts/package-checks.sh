@@ -25,9 +25,9 @@ for release in bookworm trixie; do
     # As a user: lintian run by root says so first. The one tag allowed is the homepage Debian
     # 13's AppStream asks for, which the game does not have.
     said="$(in_root "$work/root" runuser -u nobody -- lintian -EvIL +pedantic \
-        --tag-display-limit 0 "/tmp/$(basename "$deb")" 2>&1 || true)"
-    left="$(grep -v '^W: ombrix: appstream-metadata-validation-failed ' <<<"$said" || true)"
-    if [ -n "$left" ]; then
+        --suppress-tags appstream-metadata-validation-failed --tag-display-limit 0 \
+        "/tmp/$(basename "$deb")" 2>&1 || true)"
+    if [ -n "$said" ]; then
         printf '%s\n' "$said" >&2
         echo "FAILED: lintian of Debian $release had something to say about the package (above)" >&2
         exit 1
@@ -39,13 +39,14 @@ for release in bookworm trixie; do
     for dpi in 96 192; do
         # shellcheck disable=SC2016 # expanded in the root
         width="$(in_root "$work/root" bash -c '
-            Xvfb :7 -screen 0 1600x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 & server=$!
-            export DISPLAY=:7
-            sleep 1
+            exec 3< <(exec Xvfb -displayfd 4 -screen 0 1600x1200x24 -nolisten tcp -noreset 4>&1 >/dev/null 2>&1)
+            server=$!
+            read -r -t 10 number <&3 || exit 1
+            export DISPLAY=":$number"
             echo "Xft.dpi: $1" | xrdb -nocpp -merge
             /usr/games/ombrix 2>/dev/null & game=$!
             found=$(timeout 20 xdotool search --sync --onlyvisible --name "^Ombrix!\$" 2>/dev/null | head -n1)
-            [ -z "$found" ] || xdotool getwindowgeometry "$found" | sed -n "s/^ *Geometry: \([0-9]*\)x.*/\1/p"
+            [ -z "$found" ] || (eval "$(xdotool getwindowgeometry --shell "$found")" && echo "$WIDTH")
             kill "$game" "$server" 2>/dev/null
             wait' _ "$dpi")"
         [ -n "$width" ] || { echo "FAILED: the game installed on Debian $release opened no window at $dpi dpi" >&2; exit 1; }
