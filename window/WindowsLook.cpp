@@ -6,12 +6,12 @@
 // The window is a classic one on Windows 10 and 11, light or dark:
 // - GDI draws its text. The captions were fitted to the bitmap "MS Sans Serif", which only
 //   GDI draws; Qt 6.8 would otherwise take DirectWrite, which has no bitmap faces.
-// - The title bars follow the desktop's dark setting; the controls keep their light look,
-//   which the table's own colours were chosen with.
+// - It stays light when Windows is set to dark, title bars included: the table's colours
+//   were chosen beside light controls, and Qt darkens a title bar only around a dark palette.
 // - The classic style, where Qt 6.8 would take its newer one on Windows 11.
 namespace
 {
-const char windowsOptions[] = "windows:fontengine=gdi:darkmode=1";
+const char windowsOptions[] = "windows:fontengine=gdi:darkmode=0";
 }
 
 void chooseWindowsPlatform()
