@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameState.h"
+#include "window/GameState.h"
 #include "runtime/CommandButton.h"
 #include "runtime/ControlArray.h"
 #include "runtime/Image.h"
