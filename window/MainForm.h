@@ -1,10 +1,10 @@
 #pragma once
 
-#include "window/GameState.h"
 #include "runtime/CommandButton.h"
 #include "runtime/ControlArray.h"
 #include "runtime/Image.h"
 #include "runtime/Label.h"
+#include "window/GameState.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -16,8 +16,14 @@ class QFrame;
 class QMenu;
 
 // The game's only window. It owns the controls, under their established names, and the
-// game state. Its definitions are grouped by what they do: the rules of play in engine/,
-// start-up, the welcome panel, the menus and the face-down slots here in window/.
+// game state (GameState.h, beside this header). Its definitions are grouped by what they
+// do, each file named for what it holds:
+//   window/  FormLoad, LetsPlay, Rules, MenuAbout, MenuExit: the handlers of start-up, the
+//            welcome panel and the File menu; FaceDown: MakeRed and MakeBlue; Keyboard:
+//            the keys; MainForm: building the window from FormDescription
+//   engine/  PlayCard: a card's click, POnePlay and PTwoPlay; EndTurn: End Turn, the end of
+//            a game and Play Again; Battle: the battle
+// engine/ includes this header; nothing here includes engine/.
 class MainForm : public QMainWindow
 {
     Q_OBJECT
