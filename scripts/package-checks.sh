@@ -23,10 +23,14 @@ for release in bookworm trixie; do
 
     step "Debian $release: lintian"
     # As a user: lintian run by root says so first. The one tag allowed is the homepage Debian
-    # 13's AppStream asks for, which the game does not have.
-    said="$(in_root "$work/root" runuser -u nobody -- lintian -EvIL +pedantic \
-        --suppress-tags appstream-metadata-validation-failed --tag-display-limit 0 \
-        "/tmp/$(basename "$deb")" 2>&1 || true)"
+    # 13's AppStream asks for, which the game does not have; Debian 12's lintian has no such
+    # tag, and will not suppress one it does not know.
+    allowed=()
+    if in_root "$work/root" lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+        allowed=(--suppress-tags appstream-metadata-validation-failed)
+    fi
+    said="$(in_root "$work/root" runuser -u nobody -- lintian -EvIL +pedantic "${allowed[@]}" \
+        --tag-display-limit 0 "/tmp/$(basename "$deb")" 2>&1 || true)"
     if [ -n "$said" ]; then
         printf '%s\n' "$said" >&2
         echo "FAILED: lintian of Debian $release had something to say about the package (above)" >&2
