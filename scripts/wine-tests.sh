@@ -10,21 +10,10 @@ built="$(realpath "$1")"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$root/scripts/wine.sh"
 
-# What Windows cannot run, by label, and why.
-left_out=(
-    "packaging:checks the Debian package and its install tree"
-    "display:starts the game on X11 without a display or an X11 plugin"
-    "idle:counts the game's threads and their wake-ups in Linux's /proc"
-)
-labels=()
-step "Leaving out on Windows:"
-for entry in "${left_out[@]}"; do
-    printf '    %-10s %s\n' "${entry%%:*}" "${entry#*:}"
-    labels+=("${entry%%:*}")
-done
-printf '    %-10s %s\n' "(art)" "ResourceCompiler.*: runs Debian's windres; the exe's record is read after packing"
+# What a Windows build leaves out, and why, as tests/CMakeLists.txt marks it.
+step "Left out on Windows"
+sed 's/^/    /' "$built/windows-left-out.txt"
 on_screen='^(WholeText@.*|[0-9.]+x[.](Twice|Fractional)[.].*)$'
-left_out_pattern="^($(IFS='|'; echo "${labels[*]}"))\$"
 
 end_wine() {
     local prefix
@@ -39,8 +28,7 @@ step "Running the test suite under Wine"
 (
     unset DISPLAY
     "$built/wine-run" cmd /c exit
-    ctest --test-dir "$built" --output-on-failure --parallel 2 -LE "$left_out_pattern" \
-        -E "$on_screen"
+    ctest --test-dir "$built" --output-on-failure --parallel 2 -E "$on_screen"
 )
 
 step "Running the tests drawn by Windows' own platform at 96, 120, 144 and 192 dpi"
@@ -50,4 +38,4 @@ start_display 2560 1600
 for dpi in 96 120 144 192; do
     OMBRIX_SCREEN_DPI=$dpi "$built/wine-run" cmd /c exit
 done
-ctest --test-dir "$built" --output-on-failure --parallel 2 -LE "$left_out_pattern" -R "$on_screen"
+ctest --test-dir "$built" --output-on-failure --parallel 2 -R "$on_screen"

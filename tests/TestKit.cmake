@@ -2,9 +2,8 @@
 # double click (tools/testkit), and the libraries they load. Installed on its own, never with the game:
 #   cmake --install BUILD --component kit --prefix FOLDER
 # scripts/test-kit.sh adds the table of tests and packs it.
-# Every program whose tests need neither this build's tree nor Linux.
-set(kit_programs runtime_tests play_tests window_tests accessibility_tests keyboard_tests
-    misuse_tests random_play_tests whole_text_tests density_tests)
+# Every test program but those marked NOT_IN_KIT (tests/CMakeLists.txt).
+get_property(kit_programs GLOBAL PROPERTY OMBRIX_KIT_PROGRAMS)
 install(TARGETS ${kit_programs} ombrix_screenshot ombrix_test_kit
     RUNTIME_DEPENDENCY_SET kit_runtime RUNTIME DESTINATION . COMPONENT kit EXCLUDE_FROM_ALL)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test
