@@ -33,7 +33,7 @@ test_packages=(
     libgtest-dev
     binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev file lintian
-    shellcheck
+    shellcheck valgrind
 )
 
 # release_info OMBRIX_VERSION|OMBRIX_RELEASE_DATE: read from the newest changelog entry, as the
