@@ -12,6 +12,9 @@ namespace
 
 constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
+// Set on a window once the player has moved the focus in it with the keyboard.
+constexpr char KeyboardUsed[] = "ombrixKeyboardUsed";
+
 } // namespace
 
 CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
@@ -58,6 +61,19 @@ void CommandButton::showEvent(QShowEvent *event)
     const QWidget *focused = window()->focusWidget();
     if (!focused || !focused->isVisibleTo(window()))
         setFocus(Qt::OtherFocusReason);
+}
+
+// Once the player has moved the focus with the keyboard, the focused button shows its outline
+// for as long as the window lives, as it did up to Qt 6.8. Later Qt forget it whenever the
+// focus moves otherwise: a box or a menu closing, a button appearing.
+void CommandButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget *top = window();
+    if (top->testAttribute(Qt::WA_KeyboardFocusChange))
+        top->setProperty(KeyboardUsed, true);
+    else if (top->property(KeyboardUsed).toBool())
+        top->setAttribute(Qt::WA_KeyboardFocusChange);
+    QPushButton::focusInEvent(event);
 }
 
 // Captions wider than the button wrap onto further lines.

@@ -168,6 +168,39 @@ TEST_F(Keyboard, KeysActOnlyWhereAClickWould)
     }
 }
 
+// Once Tab has moved the focus, the focused button keeps its outline whichever way the focus
+// moves next. Qt from 6.9 on forgets the keyboard each time: every move below is made as that
+// Qt makes it, forgetting first. A player who has not touched Tab sees no outline.
+TEST_F(Keyboard, TheFocusOutlineStaysOnceTabHasMovedTheFocus)
+{
+    const auto moveAsNewerQt = [this](QWidget *to, Qt::FocusReason reason) {
+        form->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        to->setFocus(reason);
+    };
+    const QImage plain = form->Rules->grab().toImage();
+    moveAsNewerQt(form->Rules, Qt::MouseFocusReason);
+    EXPECT_EQ(form->Rules->grab().toImage(), plain) << "an outline before any Tab";
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->LetsPlay);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Rules);
+    const QImage outlined = form->Rules->grab().toImage();
+    ASSERT_NE(outlined, plain) << "no outline after Tab";
+    const std::pair<const char *, Qt::FocusReason> moves[] = {
+        {"a click", Qt::MouseFocusReason},
+        {"a box closing", Qt::ActiveWindowFocusReason},
+        {"a menu closing", Qt::PopupFocusReason},
+        {"a button appearing", Qt::OtherFocusReason},
+    };
+    for (const auto &[move, reason] : moves) {
+        SCOPED_TRACE(move);
+        moveAsNewerQt(form->LetsPlay, reason);
+        moveAsNewerQt(form->Rules, reason);
+        EXPECT_EQ(form->Rules->grab().toImage(), outlined);
+    }
+}
+
 TEST_F(Keyboard, KeysAndThePressActionDoNothingWhileABoxIsOpen)
 {
     key(Qt::Key_Return);
