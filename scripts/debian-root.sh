@@ -7,7 +7,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # debian_root RELEASE: sets root_tarball to the cached bare root of RELEASE (bookworm,
-# trixie), making it when it is missing or stale.
+# trixie, testing), making it when it is missing or stale. The archive's Release file may have
+# passed its Valid-Until date between two of testing's updates; its signature still holds.
 debian_root() {
     install_missing mmdebstrap
     root_tarball="${XDG_CACHE_HOME:-$HOME/.cache}/ombrix/debian-$1.tar"
@@ -18,7 +19,8 @@ debian_root() {
     step "Making a clean Debian $1 root with mmdebstrap"
     mkdir -p "$(dirname "$root_tarball")"
     rm -rf "$root_tarball.new"
-    mmdebstrap --quiet --variant=apt --format=tar "$1" "$root_tarball.new"
+    mmdebstrap --quiet --variant=apt --format=tar \
+        --aptopt='Acquire::Check-Valid-Until "false"' "$1" "$root_tarball.new"
     mv "$root_tarball.new" "$root_tarball"
 }
 

@@ -108,9 +108,10 @@ picture() {
 }
 
 # box KEYS... NAME: presses the keys, expects a floating box over the game's window, takes
-# its picture and closes it with Enter.
+# its picture and closes it with Enter, then a picture of the game after it.
 box() {
     local name="${*: -1}" keys=("${@:1:$#-1}") bx by bw bh gx gy gw gh
+    picture 'Ombrix!' "$out/before-$name-$scale.png"
     wtype "${keys[@]}"
     until_true 10 window_named Ombrix || fail "no box opened at scale $scale after: ${keys[*]}"
     windows | awk -F'\t' '$1 == "Ombrix"' | grep -q 'floating_con' ||
@@ -126,6 +127,21 @@ box() {
     picture Ombrix "$out/$name-$scale.png"
     wtype -k Return
     until_true 10 no_box || fail "Enter did not close the box at scale $scale"
+    # The game draws again once the box has gone, and nothing tells when it is done.
+    sleep 0.3
+    picture 'Ombrix!' "$out/after-$name-$scale.png"
+}
+
+# unchanged NAME: the game looks after box NAME as it did before, the focus outline of the
+# button the keys left it on included.
+unchanged() {
+    python3 - "$out/before-$1-$scale.png" "$out/after-$1-$scale.png" <<'PY' ||
+import sys
+from PIL import Image
+before, after = (Image.open(name).convert("RGB") for name in sys.argv[1:])
+sys.exit(before.size != after.size or before.tobytes() != after.tobytes())
+PY
+        fail "the game looks otherwise after the $1 box than before it at scale $scale: $out/before-$1-$scale.png, $out/after-$1-$scale.png"
 }
 
 # bare PICTURE MENU: how many pixels of the picture show Qt's bare window background around
@@ -189,8 +205,13 @@ for scale in 1 1.5 2; do
         [ "$sharp" = yes ] || fail "the table is not crisp at scale $scale: $sharp; $out/window-$scale.png"
     fi
 
-    box -k Tab -k Return rules
+    # Tab puts the focus on Rules, and its outline shows from then on.
+    wtype -k Tab
+    sleep 0.3
+    box -k Return rules
+    unchanged rules
     box -M alt f -m alt a about
+    unchanged about
     # Back to Let's Play, then a whole game: each side places its five cards.
     wtype -k Tab -k Return
     # Keys typed while the welcome panel still covers the hand would be lost, and the panel
