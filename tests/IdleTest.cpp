@@ -35,18 +35,33 @@ QByteArray threadFile(const QString &id, const char *file)
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
 }
 
-// Every thread but the calling one, by id, with its name and how often it has been switched
-// in and out. A thread that has not run keeps its count.
-std::string otherThreads()
+QStringList otherThreadIds()
 {
     // "/proc/thread-self" links to "/proc/<pid>/task/<tid>" of the thread that reads it.
     const QString self = QFileInfo(QStringLiteral("/proc/thread-self"))
                              .symLinkTarget()
                              .section(QLatin1Char('/'), -1);
+    QStringList ids = threadIds();
+    ids.removeAll(self);
+    return ids;
+}
+
+// Whether every other thread waits, rather than runs or waits for a core to run on.
+bool othersAsleep()
+{
+    for (const QString &id : otherThreadIds())
+        for (const QByteArray &line : threadFile(id, "status").split('\n'))
+            if (line.startsWith("State:") && !line.contains("(sleeping)"))
+                return false;
+    return true;
+}
+
+// Every thread but the calling one, by id, with its name and how often it has been switched
+// in and out. A thread that has not run keeps its count.
+std::string otherThreads()
+{
     QStringList threads;
-    for (const QString &id : threadIds()) {
-        if (id == self)
-            continue;
+    for (const QString &id : otherThreadIds()) {
         qint64 switches = 0;
         for (const QByteArray &line : threadFile(id, "status").split('\n'))
             if (line.contains("ctxt_switches:"))
@@ -155,13 +170,13 @@ protected:
     {
         SCOPED_TRACE(when);
         // The click's own work, the repaint among it, is done first; threads that helped with
-        // it may take a moment to go back to sleep.
+        // it may take a moment to go back to sleep, longer on a busy machine.
         QCoreApplication::processEvents();
         std::string threadsBefore = otherThreads();
-        for (int tries = 0; tries < 50; ++tries) {
+        for (int tries = 0; tries < 250; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const std::string now = otherThreads();
-            if (now == threadsBefore)
+            if (now == threadsBefore && othersAsleep())
                 break;
             threadsBefore = now;
         }
