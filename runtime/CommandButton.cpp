@@ -64,7 +64,7 @@ void CommandButton::showEvent(QShowEvent *event)
 }
 
 // Once the player has moved the focus with the keyboard, the focused button shows its outline
-// for as long as the window lives, as it did up to Qt 6.8. Later Qt forget it whenever the
+// for as long as the window lives, as it did up to Qt 6.8. Qt 6.11 forgets it whenever the
 // focus moves otherwise: a box or a menu closing, a button appearing.
 void CommandButton::focusInEvent(QFocusEvent *event)
 {

@@ -169,7 +169,7 @@ TEST_F(Keyboard, KeysActOnlyWhereAClickWould)
 }
 
 // Once Tab has moved the focus, the focused button keeps its outline whichever way the focus
-// moves next. Qt from 6.9 on forgets the keyboard each time: every move below is made as that
+// moves next. Qt 6.11 forgets the keyboard each time: every move below is made as that
 // Qt makes it, forgetting first. A player who has not touched Tab sees no outline.
 TEST_F(Keyboard, TheFocusOutlineStaysOnceTabHasMovedTheFocus)
 {
