@@ -123,6 +123,7 @@ TEST_F(Game, PlayAgainStartsAFreshGameAndKeepsTheScoreboard)
         EXPECT_TRUE(showsPicture(form->OneCard(i), form->RedCard));
         EXPECT_TRUE(showsPicture(form->TwoCard(i), form->BlueCard));
         EXPECT_TRUE(form->OneCard(i)->stretch());
+        EXPECT_TRUE(form->TwoCard(i)->stretch());
         EXPECT_FALSE(form->PCard(i)->isHidden());
         EXPECT_TRUE(showsPicture(form->PCard(i), form->HPic(i)));
     }
